@@ -347,12 +347,19 @@ void TechnikModell::huellenAnwenden(const HuellenExtreme& h) {
     if (h.t0Min > h.t0Max || h.tcMin > h.tcMax)
         return;
     bereiche.ausHuelle(h, einheiten_);
-    const double t0Wert = temperaturLesen(t0);
-    if (t0Wert < h.t0Min - 5.0 || t0Wert > h.t0Max + 5.0)
-        t0.text = temperaturText(h.t0Max + 5.0);
-    const double tcWert = temperaturLesen(tc);
-    if (tcWert < h.tcMin - 5.0 || tcWert > h.tcMax + 5.0)
-        tc.text = temperaturText(h.tcMax + 5.0);
+    huelleFolgen(t0, h.t0Min - 5.0, h.t0Max + 5.0);
+    huelleFolgen(tc, h.tcMin - 5.0, h.tcMax + 5.0);
+}
+
+// A temperature more than 5 K outside the envelope goes to the nearer end of that band:
+// a t0 far below a low-temperature envelope is rated at its cold end, never at its warm
+// end, where the capacity would be several times what the engineer asked for.
+void TechnikModell::huelleFolgen(Feld& feld, double unten, double oben) {
+    const double wert = temperaturLesen(feld);
+    if (wert < unten)
+        feld.text = temperaturText(unten);
+    else if (wert > oben)
+        feld.text = temperaturText(oben);
 }
 
 void TechnikModell::T0Pruefen() {

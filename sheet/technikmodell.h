@@ -207,6 +207,7 @@ private:
     void listeLesen(qint32 daten);
     // MinMaxHolen with the envelope's extremes: the table's ranges, t0 and tc brought near.
     void huellenAnwenden(const HuellenExtreme& h);
+    void huelleFolgen(Feld& feld, double unten, double oben);
     qint32 artikelIdSuchen(const QString& typ) const;
     void capacityRecordWaehlen();
     bool polygonLesen(db::GrenzPolygon& polygon);

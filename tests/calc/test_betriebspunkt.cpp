@@ -82,6 +82,10 @@ TEST_F(RatingTest, TwoStageTakesTheLiquidAtTcPlusT0) {
     const Bewertung u = ZweistufigRechnen(*dm_, stoff_, punkt(-20, 30, 0, 5));
     const double hXu = stoff_.FluessigEnthalpie(5.0);
     EXPECT_NEAR(u.QoV, (h1 - hXu) * u.m, 1e-9);
+    // The evaporator counts the useful superheat (5 K) from the same liquid.
+    const double hE = stoff_.DampfEnthalpie(-15.0, p0);
+    EXPECT_NEAR(u.QoE, (hE - hXu) * u.m, 1e-9);
+    EXPECT_LT(u.QoE, u.QoV);
 }
 
 TEST_F(RatingTest, PropertyFailureMakesThePointNotComputable) {

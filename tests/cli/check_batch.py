@@ -49,10 +49,14 @@ def main():
     # Broken number, unknown article: their reason, and the batch goes on.
     assert by_line[4]["status"] == "error" and "abc" in by_line[4]["reason"], by_line[4]
     assert by_line[5]["status"] == "error" and "NOPE-1" in by_line[5]["reason"], by_line[5]
-    # Outside every envelope: rated at the clamped point, flagged, negative margin.
+    # Far outside the envelope (-60/80): moved to the nearer ends of the band 5 K around
+    # it (-50/60), flagged, negative margin; no capacity there, so the row says why.
     outside = by_line[6]
-    assert outside["status"] == "ok" and outside["outside"] == "yes", outside
-    assert "t0" in outside["clamped"].split() and float(outside["margin [K]"]) < 0, outside
+    assert outside["status"] == "error" and outside["outside"] == "yes", outside
+    assert outside["reason"] and outside["Qo [kW]"] == "-", outside
+    assert (outside["t0 [°C]"], outside["tc [°C]"]) == ("-50.00", "60.00"), outside
+    assert outside["clamped"].split() == ["t0", "tc"], outside
+    assert float(outside["margin [K]"]) < 0, outside
     assert by_line[8]["status"] == "ok", by_line[8]
     # Every rated row equals the single rating with the same options.
     for line, source in enumerate(inputs, start=2):

@@ -222,11 +222,11 @@ TEST_F(DatenblattTest, AnswersEveryShownValueWithUnitAndFlags) {
     EXPECT_EQ(blatt_->wert(Groesse::m).stellen, 3);
     EXPECT_EQ(blatt_->wert(Groesse::t0).einheit, QStringLiteral("°C"));
     EXPECT_FALSE(blatt_->wert(Groesse::t0).geklemmt);
-    // Far below the envelope: t0 is moved (to 5 K above its warmest t0) and flagged, and
+    // Far below the envelope: t0 is moved (to 5 K below its coldest t0) and flagged, and
     // the point lies outside.
     qn222(-60.0, 45.0);
     const AnzeigeWert t0 = blatt_->wert(Groesse::t0);
-    EXPECT_DOUBLE_EQ(t0.wert, 12.5);
+    EXPECT_DOUBLE_EQ(t0.wert, -50.0);
     EXPECT_TRUE(blatt_->wert(Groesse::Qo).ausserhalb);
     // A suction gas above 30 °C is clamped and says so.
     qn222();

@@ -48,7 +48,7 @@ TEST_F(FensterTest, BatchWindowRatesEveryRowAndShowsWhy) {
     EXPECT_EQ(fenster.fortschritt()->maximum(), 7);
     EXPECT_EQ(fenster.tabelle()->model()->rowCount(), 7);
     EXPECT_EQ(fenster.status()->text(),
-              QStringLiteral("5 von 7 Zeilen berechnet, 2 mit Grund nicht berechnet."));
+              QStringLiteral("4 von 7 Zeilen berechnet, 3 mit Grund nicht berechnet."));
     // The saved workbook holds the table the window shows, in the window's words.
     QTemporaryDir dir;
     const QString xlsx = dir.filePath(QStringLiteral("reihe.xlsx"));

@@ -180,16 +180,27 @@ TEST_F(TechnikModellTest, RangesComeFromTheDashedEnvelope) {
     EXPECT_EQ(m.bereiche.SpinEdit2.wert, 7);
     EXPECT_EQ(m.bereiche.SpinEdit5.min, 15);
     EXPECT_EQ(m.bereiche.SpinEdit5.max, 60);
-    // At the lower bound -50 the t0 stays; below it, it moves to t0max + 5 and is
-    // then clamped to the range of the field.
+    // At the lower bound -50 the t0 stays; below it, it moves to that bound (never to
+    // the warm end of the envelope), above t0max + 5 to t0max + 5.
     m.t0.text = QStringLiteral("-50");
     m.MinMaxHolen();
     EXPECT_EQ(m.t0.text, QStringLiteral("-50"));
     m.t0.text = QStringLiteral("-50,5");
     m.MinMaxHolen();
+    EXPECT_EQ(m.t0.text, QStringLiteral("-50"));
+    m.T0Pruefen();
+    EXPECT_EQ(m.t0.text, QStringLiteral("-50"));
+    m.t0.text = QStringLiteral("13");
+    m.MinMaxHolen();
     EXPECT_EQ(m.t0.text, QStringLiteral("12,5"));
     m.T0Pruefen();
     EXPECT_EQ(m.t0.text, QStringLiteral("12"));
+    m.tc.text = QStringLiteral("10");
+    m.MinMaxHolen();
+    EXPECT_EQ(m.tc.text, QStringLiteral("15"));
+    m.tc.text = QStringLiteral("70");
+    m.MinMaxHolen();
+    EXPECT_EQ(m.tc.text, QStringLiteral("60"));
     m.tc.text = QStringLiteral("61");
     m.TcPruefen();
     EXPECT_EQ(m.tc.text, QStringLiteral("60"));
