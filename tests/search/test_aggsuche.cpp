@@ -94,6 +94,18 @@ TEST_F(AggSucheTest, AirCooledBoxListsOnlyTheLUnitOfItsSeries) {
     EXPECT_EQ(typen(), QStringList{"CQNX4/200-4RU"});
 }
 
+// With boxes of both series ticked, each series is held to its own box: air-cooled
+// QL units and QN units with receiver, never the QN "L" unit.
+TEST_F(AggSucheTest, EachSeriesKeepsToItsOwnBox) {
+    TypRec t;
+    t.RBCQLL = true;
+    t.RBCQNR = true;
+    aggSuchen(einheiten(t));
+    QStringList gefunden = typen();
+    gefunden.sort();
+    EXPECT_EQ(gefunden, (QStringList{"CQLX4/100-4L", "CQNX4/200-4RU"}));
+}
+
 // A condenser listed twice for a refrigerant is balanced with its first entry, and a
 // refrigerant the condenser has no entry for gives no result.
 TEST_F(AggSucheTest, UnitUsesTheFirstEntryOfItsCondenserAndRefrigerant) {

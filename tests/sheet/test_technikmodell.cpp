@@ -5,6 +5,7 @@
 #include "sheet/technikmodell.h"
 #include "state/betriebspunkt.h"
 #include "state/programmschalter.h"
+#include "state/sprache.h"
 #include "tests/support/blattkatalog.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,24 @@ TEST_F(TechnikModellTest, PointOutsideTheEnvelopeAlwaysCarriesItsNote) {
     EXPECT_TRUE(m.hinweise().texte().contains(
         QStringLiteral("t0: Einsatzgrenze beachten !    t0 zu gross")));
     EXPECT_FALSE(chart::grenzFarbeZulaessig(m.diagramm().FarbeKreuz()));
+}
+
+// The limits page's legends come from the capacity record in the user's language
+// (English from the base column); a trailing "*" of the catalogue text is blanked.
+TEST_F(TechnikModellTest, LegendsInTheUsersLanguageWithoutTheirMarker) {
+    oeffnen({QStringLiteral("QN2-22")}, QStringLiteral("QNX2-22"));
+    TechnikModell& m = *modell_;
+    sprache().setzen(1);
+    m.setEinsatzgrenzenAktiv(true);
+    EXPECT_EQ(m.Leg[0].text, QStringLiteral("Sauggastemperatur 20 °C"));
+    EXPECT_EQ(m.Leg[1].text, QStringLiteral("Reduzierte Sauggastemperatur "));
+    EXPECT_TRUE(m.Leg[1].sichtbar);
+    EXPECT_EQ(m.Leg[2].text, QStringLiteral("Zusatzkühlung erforderlich"));
+    sprache().setzen(2);
+    m.LegendenHolen();
+    sprache().setzen(1);
+    EXPECT_EQ(m.Leg[0].text, QStringLiteral("Suction gas temperature 20 °C"));
+    EXPECT_EQ(m.Leg[1].text, QStringLiteral("Reduced suction gas temperature "));
 }
 
 TEST_F(TechnikModellTest, OutputsMatchTheRating) {
