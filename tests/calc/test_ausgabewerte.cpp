@@ -1,8 +1,8 @@
 // The sheet's output fields from a rating: rounding, condensing capacity, duplex sums
 // and 8-pole operation.
+#include "base/numberformat.h"
 #include "calc/artikelrechnung.h"
 #include "calc/ausgabewerte.h"
-#include "base/numberformat.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

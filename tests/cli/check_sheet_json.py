@@ -77,6 +77,12 @@ def compare_with_rate(cli, program, work, schema, point):
             check(round(si, v["decimals"]) == round(got, v["decimals"]) or
                   abs(si - got) <= 0.5 * 10 ** -v["decimals"] + 1e-9,
                   f"{point[1]} {name}: SI {si} rounds to the shown {got}")
+    # Temperatures in SI are kelvin: the shown °C plus 273.15.
+    for name in ("t0", "suctionGas"):
+        v = doc["inputs"][name]
+        check(v["si"]["unit"] == "K" and
+              abs(v["si"]["value"] - 273.15 - v["value"]) <= 0.5 * 10 ** -v["decimals"] + 1e-9,
+              f"{point[1]} {name}: SI {v['si']} is not the shown {v['value']} °C in K")
     # The envelope margin: the same number as rate's, measured on the polygon named.
     margin = doc["limits"]["margin"]
     check(shown(lines, "margin") == margin["value"],

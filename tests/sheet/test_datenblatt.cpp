@@ -228,6 +228,9 @@ TEST_F(DatenblattTest, AnswersEveryShownValueWithUnitAndFlags) {
     const AnzeigeWert t0 = blatt_->wert(Groesse::t0);
     EXPECT_DOUBLE_EQ(t0.wert, -50.0);
     EXPECT_TRUE(blatt_->wert(Groesse::Qo).ausserhalb);
+    // Only inputs are moved: no output carries the clamp flag.
+    for (Groesse g : {Groesse::Qo, Groesse::QoE, Groesse::P, Groesse::Qc, Groesse::m})
+        EXPECT_FALSE(blatt_->wert(g).geklemmt);
     // A suction gas above 30 °C is clamped and says so.
     qn222();
     blatt_->modell().tsaug.text = QStringLiteral("35");
